@@ -1,0 +1,147 @@
+#include "PostgresServer.h"
+#include "records/RecordPolicy.h"
+#include "records/RecordStore.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan {
+namespace {
+
+TEST(RecordLocationTest, PasswordsAreTakenOutAndALocationHoldingOneIsRefused) {
+    const struct {
+        std::string location;
+        std::string shown;
+    } cases[] = {
+        {"postgresql://vorlan:s3cret@db.example/workshop",
+         "postgresql://vorlan@db.example/workshop"},
+        {"postgres://u:s3cret@h:5432/db?sslmode=require&password=s3cret",
+         "postgres://u@h:5432/db?sslmode=require"},
+        {"postgresql:///workshop?password=s3cret&host=/run/pg",
+         "postgresql:///workshop?host=/run/pg"},
+        {"postgresql://u@h/db?sslmode=verify-full", "postgresql://u@h/db?sslmode=verify-full"},
+        {"postgresql://h/db", "postgresql://h/db"},
+        {"/var/lib/vorlan/records.db", "/var/lib/vorlan/records.db"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LocationWithoutPassword(c.location), c.shown);
+        if (c.location.find("s3cret") == std::string::npos) {
+            continue;
+        }
+        RecordResult result;
+        EXPECT_EQ(OpenRecordStore(c.location, result), nullptr);
+        EXPECT_EQ(result.failure, RecordFailure::PasswordGiven) << c.location;
+        EXPECT_EQ(result.English().find("s3cret"), std::string::npos) << result.English();
+        EXPECT_NE(result.English().find(c.shown), std::string::npos) << result.English();
+    }
+}
+
+class PostgresRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!server_.Running() && server_.Why().empty()) {
+            ASSERT_TRUE(server_.Start()) << "a test before left the server stopped";
+        }
+        if (!server_.Running()) {
+            GTEST_SKIP() << "no PostgreSQL server for the test: " << server_.Why();
+        }
+    }
+    // A new database prepared by sql, its name.
+    std::string Database(const std::string& sql) {
+        const std::string database = server_.NewDatabaseName();
+        EXPECT_TRUE(sql.empty() || server_.Sql(database, sql)) << sql;
+        return database;
+    }
+    test::PostgresServer& server_ = test::PostgresServer::Shared();
+};
+
+// A record that cannot be used is said with its reason and left as it was.
+TEST_F(PostgresRecordTest, RefusedLoginsMissingDatabasesAndOtherSchemasChangeNothing) {
+    const std::string mark = "CREATE TABLE vorlan_record(application_id BIGINT, schema_version "
+                             "BIGINT); INSERT INTO vorlan_record VALUES(" +
+                             std::to_string(0x56524C4E) + ", ";
+    // Who the stations log in as: may read the record, not change its schema.
+    server_.Sql("postgres", "DO $$ BEGIN CREATE ROLE station LOGIN; EXCEPTION WHEN "
+                            "duplicate_object THEN NULL; END $$");
+    const std::string foreign = Database("CREATE TABLE invoices(x int)");
+    const std::string newer = Database(mark + "99)");
+    const std::string older = Database(mark + "0); GRANT SELECT ON vorlan_record TO station");
+    const std::string unchanged =
+        "SELECT 1 / (SELECT (count(*) = 0)::int FROM pg_tables WHERE tablename = 'runs')";
+    const std::string socket = server_.Socket();
+    const struct {
+        std::string location;
+        RecordFailure failure;
+        std::string database; // checked to hold no runs table afterwards
+        std::string words;    // in the message
+    } cases[] = {
+        {server_.Location("no_such_record"), RecordFailure::NoDatabase, "", "no such database"},
+        {"postgresql://stranger@/postgres?host=" + socket, RecordFailure::Refused, "",
+         "refused the login"},
+        {"postgresql://vorlan@/x?host=" + socket + "/gone", RecordFailure::Offline, "",
+         "cannot be reached"},
+        {server_.Location(foreign), RecordFailure::Foreign, foreign, "not a record"},
+        {server_.Location(newer), RecordFailure::Newer, newer, "newer version"},
+        {"postgresql://station@/" + older + "?host=" + socket, RecordFailure::Older, older,
+         "nothing was changed"},
+    };
+    for (const auto& c : cases) {
+        RecordResult result;
+        EXPECT_EQ(OpenRecordStore(c.location, result), nullptr) << c.location;
+        EXPECT_EQ(result.failure, c.failure) << c.location << ": " << result.English();
+        EXPECT_NE(result.English().find(c.location), std::string::npos) << result.English();
+        EXPECT_NE(result.English().find(c.words), std::string::npos) << result.English();
+        if (!c.database.empty()) {
+            EXPECT_TRUE(server_.Sql(c.database, unchanged)) << c.database;
+        }
+    }
+    // The owner's login brings the older record up to date; the station's then works.
+    RecordResult result;
+    EXPECT_NE(OpenRecordStore(server_.Location(older), result), nullptr) << result.English();
+    // The rights docs/records-server.md gives the stations' login.
+    ASSERT_TRUE(server_.Sql(older, "GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA public TO "
+                                   "station; GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO "
+                                   "station"));
+    auto station = OpenRecordStore("postgresql://station@/" + older + "?host=" + socket, result);
+    ASSERT_NE(station, nullptr) << result.English();
+    BatchRecord batch;
+    batch.order = "PO 1";
+    ASSERT_TRUE(station->CreateBatch(batch).Ok());
+    RunRecord run;
+    run.order = "PO 1";
+    EXPECT_TRUE(station->BeginRun(run).Ok());
+    EXPECT_EQ(run.place, 1);
+}
+
+// The server stopped between two keyboards: said, nothing half written, and
+// the same store carries on once the server is back.
+TEST_F(PostgresRecordTest, AServerThatGoesAwayIsSaidAndTheStoreCarriesOnWhenItReturns) {
+    RecordResult opened;
+    auto store = OpenRecordStore(server_.Location(Database("")), opened);
+    ASSERT_NE(store, nullptr) << opened.English();
+    RunRecord first;
+    first.process = CurrentProcess();
+    first.order = "PO 5";
+    first.bytesPlanned = 40;
+    ASSERT_TRUE(store->BeginRun(first).Ok());
+    ASSERT_TRUE(server_.Stop());
+    first.state = RunState::Finished;
+    first.result = "done";
+    first.outcome = BatchOutcome::Passed;
+    const RecordResult lost = store->UpdateRun(first);
+    EXPECT_EQ(lost.failure, RecordFailure::Offline) << lost.English();
+    EXPECT_NE(lost.English().find("cannot be reached"), std::string::npos) << lost.English();
+    RunRecord second = first;
+    second.id = 0;
+    EXPECT_EQ(store->BeginRun(second).failure, RecordFailure::Offline);
+    EXPECT_EQ(second.id, 0);
+    ASSERT_TRUE(server_.Start());
+    ASSERT_TRUE(store->UpdateRun(first).Ok());
+    ASSERT_TRUE(store->BeginRun(second).Ok());
+    EXPECT_EQ(second.place, 2);
+    OrderCounts counts;
+    ASSERT_TRUE(store->CountOrder("PO 5", counts).Ok());
+    EXPECT_EQ(counts, (OrderCounts{1, 0, 0, 1}));
+}
+
+} // namespace
+} // namespace vorlan
