@@ -1,0 +1,213 @@
+#include "records/RecordCopy.h"
+#include "records/RecordPolicy.h"
+#include "records/RecordStore.h"
+#include "testing/CliRunner.h"
+#include "testing/PostgresServer.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace vorlan {
+namespace {
+
+TEST(RecordLocationTest, PasswordsAreTakenOutAndALocationHoldingOneIsRefused) {
+    const struct {
+        std::string location;
+        std::string shown;
+    } cases[] = {
+        {"postgresql://vorlan:s3cret@db.example/workshop",
+         "postgresql://vorlan@db.example/workshop"},
+        {"postgres://u:s3cret@h:5432/db?sslmode=require&password=s3cret",
+         "postgres://u@h:5432/db?sslmode=require"},
+        {"postgresql:///workshop?password=s3cret&host=/run/pg",
+         "postgresql:///workshop?host=/run/pg"},
+        {"postgresql://u@h/db?sslmode=verify-full", "postgresql://u@h/db?sslmode=verify-full"},
+        {"postgresql://h/db", "postgresql://h/db"},
+        {"/var/lib/vorlan/records.db", "/var/lib/vorlan/records.db"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LocationWithoutPassword(c.location), c.shown);
+        if (c.location.find("s3cret") == std::string::npos) {
+            continue;
+        }
+        RecordResult result;
+        EXPECT_EQ(OpenRecordStore(c.location, result), nullptr);
+        EXPECT_EQ(result.failure, RecordFailure::PasswordGiven) << c.location;
+        EXPECT_EQ(result.English().find("s3cret"), std::string::npos) << result.English();
+        EXPECT_NE(result.English().find(c.shown), std::string::npos) << result.English();
+    }
+    // An address libpq cannot read is said as its words, not tried.
+    RecordResult result;
+    EXPECT_EQ(OpenRecordStore("postgresql://[::1/workshop", result), nullptr);
+    EXPECT_EQ(result.failure, RecordFailure::CannotOpen);
+    EXPECT_NE(result.English().find("postgresql://[::1/workshop"), std::string::npos);
+}
+
+class PostgresRecordTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!server_.Running() && server_.Why().empty()) {
+            ASSERT_TRUE(server_.Start()) << "a test before left the server stopped";
+        }
+        if (!server_.Running()) {
+            GTEST_SKIP() << "no PostgreSQL server for the test: " << server_.Why();
+        }
+    }
+    // A new database prepared by sql, its name.
+    std::string Database(const std::string& sql) {
+        const std::string database = server_.NewDatabaseName();
+        EXPECT_TRUE(sql.empty() || server_.Sql(database, sql)) << sql;
+        return database;
+    }
+    test::PostgresServer& server_ = test::PostgresServer::Shared();
+};
+
+// A record that cannot be used is said with its reason and left as it was.
+TEST_F(PostgresRecordTest, RefusedLoginsMissingDatabasesAndOtherSchemasChangeNothing) {
+    const std::string mark = "CREATE TABLE vorlan_record(application_id BIGINT, schema_version "
+                             "BIGINT); INSERT INTO vorlan_record VALUES(" +
+                             std::to_string(0x56524C4E) + ", ";
+    // Who the stations log in as: may read the record, not change its schema.
+    server_.Sql("postgres", "DO $$ BEGIN CREATE ROLE station LOGIN; EXCEPTION WHEN "
+                            "duplicate_object THEN NULL; END $$");
+    const std::string foreign = Database("CREATE TABLE invoices(x int)");
+    const std::string newer = Database(mark + "99)");
+    const std::string older = Database(mark + "0); GRANT SELECT ON vorlan_record TO station");
+    const std::string unchanged =
+        "SELECT 1 / (SELECT (count(*) = 0)::int FROM pg_tables WHERE tablename = 'runs')";
+    const std::string socket = server_.Socket();
+    const struct {
+        std::string location;
+        RecordFailure failure;
+        std::string database; // checked to hold no runs table afterwards
+        std::string words;    // in the message
+    } cases[] = {
+        {server_.Location("no_such_record"), RecordFailure::NoDatabase, "", "no such database"},
+        {"postgresql://stranger@/postgres?host=" + socket, RecordFailure::Refused, "",
+         "refused the login"},
+        {"postgresql://vorlan@/x?host=" + socket + "/gone", RecordFailure::Offline, "",
+         "cannot be reached"},
+        {server_.Location(foreign), RecordFailure::Foreign, foreign, "not a record"},
+        {server_.Location(newer), RecordFailure::Newer, newer, "newer version"},
+        {"postgresql://station@/" + older + "?host=" + socket, RecordFailure::Older, older,
+         "nothing was changed"},
+    };
+    for (const auto& c : cases) {
+        RecordResult result;
+        EXPECT_EQ(OpenRecordStore(c.location, result), nullptr) << c.location;
+        EXPECT_EQ(result.failure, c.failure) << c.location << ": " << result.English();
+        EXPECT_NE(result.English().find(c.location), std::string::npos) << result.English();
+        EXPECT_NE(result.English().find(c.words), std::string::npos) << result.English();
+        if (!c.database.empty()) {
+            EXPECT_TRUE(server_.Sql(c.database, unchanged)) << c.database;
+        }
+    }
+    // The owner's login brings the older record up to date; the station's then works.
+    RecordResult result;
+    EXPECT_NE(OpenRecordStore(server_.Location(older), result), nullptr) << result.English();
+    // The rights docs/records-server.md gives the stations' login.
+    ASSERT_TRUE(server_.Sql(older, "GRANT SELECT, INSERT, UPDATE ON ALL TABLES IN SCHEMA public TO "
+                                   "station; GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO "
+                                   "station"));
+    auto station = OpenRecordStore("postgresql://station@/" + older + "?host=" + socket, result);
+    ASSERT_NE(station, nullptr) << result.English();
+    BatchRecord batch;
+    batch.order = "PO 1";
+    ASSERT_TRUE(station->CreateBatch(batch).Ok());
+    RunRecord run;
+    run.order = "PO 1";
+    EXPECT_TRUE(station->BeginRun(run).Ok());
+    EXPECT_EQ(run.place, 1);
+}
+
+// The server stopped between two keyboards: said, nothing half written, and
+// the same store carries on once the server is back.
+TEST_F(PostgresRecordTest, AServerThatGoesAwayIsSaidAndTheStoreCarriesOnWhenItReturns) {
+    RecordResult opened;
+    auto store = OpenRecordStore(server_.Location(Database("")), opened);
+    ASSERT_NE(store, nullptr) << opened.English();
+    RunRecord first;
+    first.process = CurrentProcess();
+    first.order = "PO 5";
+    first.bytesPlanned = 40;
+    ASSERT_TRUE(store->BeginRun(first).Ok());
+    ASSERT_TRUE(server_.Stop());
+    first.state = RunState::Finished;
+    first.result = "done";
+    first.outcome = BatchOutcome::Passed;
+    const RecordResult lost = store->UpdateRun(first);
+    EXPECT_EQ(lost.failure, RecordFailure::Offline) << lost.English();
+    EXPECT_NE(lost.English().find("cannot be reached"), std::string::npos) << lost.English();
+    // The result waits in the station's own record.
+    test::TempFolder folder;
+    auto local = OpenRecordStore(folder.File("station.db"), opened);
+    ASSERT_NE(local, nullptr) << opened.English();
+    ASSERT_TRUE(KeepResult(*local, store->Name(), first).Ok());
+    RunRecord second = first;
+    second.id = 0;
+    EXPECT_EQ(store->BeginRun(second).failure, RecordFailure::Offline);
+    EXPECT_EQ(second.id, 0);
+    int sent = 0;
+    EXPECT_EQ(SendKeptResults(*local, *store, sent).failure, RecordFailure::Offline);
+    ASSERT_TRUE(server_.Start());
+    ASSERT_TRUE(SendKeptResults(*local, *store, sent).Ok());
+    EXPECT_EQ(sent, 1);
+    ASSERT_TRUE(SendKeptResults(*local, *store, sent).Ok());
+    EXPECT_EQ(sent, 0);
+    // Copying the station's history later never doubles the server's run.
+    CopyCounts copied;
+    ASSERT_TRUE(CopyRuns(*local, *store, copied).Ok());
+    EXPECT_EQ(copied.added, 0);
+    ASSERT_TRUE(store->BeginRun(second).Ok());
+    EXPECT_EQ(second.place, 2);
+    OrderCounts counts;
+    ASSERT_TRUE(store->CountOrder("PO 5", counts).Ok());
+    EXPECT_EQ(counts, (OrderCounts{1, 0, 0, 1}));
+}
+
+// Three stations' vorlanctl at once on one order through the server, the
+// server stopped between keyboards, and the customer's report.
+TEST_F(PostgresRecordTest, ThreeVorlanctlStationsShareAnOrderAndAStoppedServerTouchesNoKeyboard) {
+    const std::string location = server_.Location(Database(""));
+    test::TempFolder home;
+    const std::string program = "HOME=" + home.Path().string() +
+                                " XDG_DATA_HOME=" + home.File("data") + " " + VORLAN_VORLANCTL +
+                                " ";
+    const std::string records = " --records '" + location + "' ";
+    const std::string layout = std::string(VORLAN_TEST_DATA_DIR) + "/programming/layout57.txt";
+    const std::string one = program + "program --emulate 1 --order 'PO 30'" + records + layout;
+    std::string stations;
+    for (int s = 0; s < 3; ++s) {
+        stations += "(for i in 1 2 3 4; do " + one + " >/dev/null 2>&1 || echo " + "failed >>" +
+                    home.File("failures") + "; done) & ";
+    }
+    ASSERT_EQ(std::system((stations + "wait").c_str()), 0);
+    EXPECT_EQ(test::ReadFileBytes(home.File("failures")), "");
+
+    ASSERT_TRUE(server_.Stop());
+    const int stopped = std::system((one + " >/dev/null 2>" + home.File("err")).c_str());
+    ASSERT_TRUE(server_.Start());
+    EXPECT_NE(stopped, 0);
+    const std::string said = test::ReadFileBytes(home.File("err"));
+    EXPECT_NE(said.find("cannot be reached"), std::string::npos) << said;
+    EXPECT_NE(said.find("The keyboard was not touched."), std::string::npos) << said;
+
+    const std::string report = home.File("report.csv");
+    ASSERT_EQ(std::system((program + "report --order 'PO 30' -o " + report + records).c_str()), 0);
+    const std::string csv = test::ReadFileBytes(report);
+    std::vector<int> places;
+    for (std::size_t line = csv.find("\nPO 30,"); line != std::string::npos;
+         line = csv.find("\nPO 30,", line + 1)) {
+        places.push_back(std::atoi(csv.c_str() + line + 7));
+    }
+    std::sort(places.begin(), places.end());
+    // Four keyboards a station (an emulated write takes seconds); the store's
+    // own test fills a batch of 30 from three processes.
+    std::vector<int> expected(12);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(places, expected) << csv;
+}
+
+} // namespace
+} // namespace vorlan
