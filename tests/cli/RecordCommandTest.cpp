@@ -114,6 +114,62 @@ TEST_F(RecordCommandTest, AnOldLogIsImportedOnceAndWhatItCannotReadIsListed) {
     EXPECT_EQ(Run({"log", "import", File("missing.log"), "--records", record}).status, 1);
 }
 
+// A station's history into another record and back: each run once, a
+// mistyped source or a password refused with nothing made.
+TEST_F(RecordCommandTest, ExportAndImportBetweenRecordsAddEachRunOnceAndRefuseWhatIsNotOne) {
+    const std::string station = File("station.db");
+    const std::string workshop = File("workshop.db");
+    ASSERT_EQ(Program(station, {"--order", "PO 2"}).status, 0);
+    ASSERT_EQ(Program(station).status, 0);
+    const struct {
+        std::vector<std::string> words;
+        std::string said;
+    } copies[] = {
+        {{"export", "--to", workshop, "--records", station}, "2 runs added to " + workshop + ", 0"},
+        {{"export", "--records", station, "--to", workshop}, "0 runs added to " + workshop + ", 2"},
+        {{"import", "--from", workshop, "--records", station},
+         "0 runs added to " + station + ", 2"},
+        {{"import", "--from", station, "--records", File("home.db")}, "2 runs added to "},
+    };
+    for (const auto& c : copies) {
+        std::vector<std::string> words{"log"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const test::CliRun run = Run(words);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(Run({"log", "--records", workshop}).out, Run({"log", "--records", station}).out);
+    // Nothing is made or changed by a copy that cannot be one.
+    fs::create_directories(dir / "folder.db");
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        std::string said;
+    } refused[] = {
+        {{"import", "--from", File("missing.db")}, 1, "no such file"},
+        {{"export", "--to", "postgresql://u:s3cret@localhost/db"}, 1, "password"},
+        {{"import", "--from", "postgres:///db?password=s3cret"}, 1, "password"},
+        {{"export", "--to", File("folder.db")}, 1, "folder.db"},
+        {{"export", "--to", station}, 1, "copied from"},
+        {{"export"}, 2, "export --to LOCATION"},
+        {{"import", File("old.log"), "--from", workshop}, 2, "import --from"},
+        {{"--to", workshop}, 2, "export --to"},
+        {{"export", "--to", workshop, "--format", "csv"}, 2, "do not go with export"},
+    };
+    const std::string before = test::ReadFileBytes(workshop);
+    for (const auto& c : refused) {
+        std::vector<std::string> words{"log", "--records", station};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const test::CliRun run = Run(words);
+        EXPECT_EQ(run.status, c.status) << c.words[0] << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("s3cret"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << run.out;
+    }
+    EXPECT_FALSE(fs::exists(File("missing.db")));
+    EXPECT_EQ(test::ReadFileBytes(workshop), before);
+}
+
 TEST_F(RecordCommandTest, CsvCellsASpreadsheetWouldRunAreNeutralisedAndPlacesStayNumbers) {
     const std::string record = File("records.db");
     for (const char* order : {"=HYPERLINK(\"x\")", "+1", "-2", "@SUM(A1)"}) {
